@@ -1,0 +1,6 @@
+#include "pictures.h"
+
+QIcon programIcon()
+{
+    return {};
+}
