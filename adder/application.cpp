@@ -8,6 +8,9 @@
 void prepareApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Brivane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Lets the desktop match the windows to the installed brivane.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brivane"));
 
     // "MS Sans Serif" is not on a Linux desktop and fontconfig has no alias for
     // it; Liberation Sans has the metrics of its TrueType successor.

@@ -1,5 +1,7 @@
 #include "brivane.h"
 
+#include "hlp.h"
+#include "informa.h"
 #include "panel.h"
 
 #include <QCloseEvent>
@@ -203,8 +205,14 @@ void Brivane::closeEvent(QCloseEvent *event)
 
 void Brivane::hl_Click()
 {
+    if (!help)
+        help = std::make_unique<hlp>(this);
+    help->Show();
 }
 
 void Brivane::inf_Click()
 {
+    if (!about)
+        about = std::make_unique<Informa>();
+    about->Show();
 }

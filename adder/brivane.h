@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 class DiagramPanel;
+class Informa;
+class hlp;
 class QLabel;
 class QPushButton;
 
@@ -57,4 +60,9 @@ private:
     DiagramPanel *Picture1 = nullptr;
     std::array<StageDisplay, 4> stageDisplay{};
     std::array<SquareDisplay, 8> squareDisplay{};
+
+    // The help and about windows, each made on its first use and kept, hidden
+    // or shown, until the program ends.
+    std::unique_ptr<hlp> help;
+    std::unique_ptr<Informa> about;
 };
