@@ -13,6 +13,7 @@ fi
 
 . "$root/scripts/xvfb.sh"
 start_xvfb 1024x768x24
+export QT_QPA_PLATFORM=xcb
 "$root/build/Brivane" &
 app=$!
 if ! wait_for_window "Brivane." 20 >/dev/null; then

@@ -21,6 +21,7 @@ binutils-mingw-w64-x86-64
 icoutils
 desktop-file-utils
 libbenchmark-dev
+libxcb1-dev
 "
 
 missing=""
