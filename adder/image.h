@@ -12,8 +12,6 @@ class Image : public QWidget
 public:
     Image(const QPixmap &picture, QWidget *parent);
 
-    const QPixmap &picture() const { return m_picture; }
-
 signals:
     void Click();
 
