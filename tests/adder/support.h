@@ -112,9 +112,27 @@ inline std::unique_ptr<Brivane> openMainWindow()
 {
     auto w = std::make_unique<Brivane>();
     showWindow(w.get());
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    if (!QTest::qWaitForWindowExposed(w.get()) || !QTest::qWaitForWindowActive(w.get()))
         return nullptr;
     return w;
 }
+
+// A fresh main window, shown and active, for every test function.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Brivane> w;
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init()
+    {
+        w = openMainWindow();
+        QVERIFY(w);
+    }
+    void cleanup() { w.reset(); }
+};
 
 } // namespace support

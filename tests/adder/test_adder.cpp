@@ -45,19 +45,11 @@ protected:
 
 } // namespace
 
-class TestAdder : public QObject
+class TestAdder : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        w = openMainWindow();
-        QVERIFY(w);
-    }
-    void cleanup() { w.reset(); }
-
     void opensWithEverythingWhite();
     void workedCases_data();
     void workedCases();
@@ -72,9 +64,6 @@ private slots:
     void clicksElsewhereChangeNothing_data();
     void clicksElsewhereChangeNothing();
     void onlyTheLeftButtonFlipsABit();
-
-private:
-    std::unique_ptr<Brivane> w;
 };
 
 void TestAdder::opensWithEverythingWhite()

@@ -34,20 +34,11 @@ enum class Other { None, Shown, Hidden };
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        w = openMainWindow();
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup() { w.reset(); }
-
     void opensAtItsPlace();
     void resizingMovesNothing();
     void menusAreAsLaidOut();
@@ -57,9 +48,6 @@ private slots:
     void noKeySetsABit();
     void endingTheProgram_data();
     void endingTheProgram();
-
-private:
-    std::unique_ptr<Brivane> w;
 };
 
 void TestMainWindow::opensAtItsPlace()

@@ -46,28 +46,17 @@ QImage grabInner(DiagramPanel *p)
 
 } // namespace
 
-class TestPanel : public QObject
+class TestPanel : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        w = openMainWindow();
-        QVERIFY(w);
-    }
-    void cleanup() { w.reset(); }
-
     void layoutIsConsistent();
     void panelIsBuiltFromTheLayout();
     void frontmostChildTakesThePoint();
     void labelsLook_data();
     void labelsLook();
     void picturesShowPixelForPixel();
-
-private:
-    std::unique_ptr<Brivane> w;
 };
 
 void TestPanel::layoutIsConsistent()
