@@ -16,14 +16,14 @@ start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 "$root/build/Brivane" &
 app=$!
-if ! wait_for_window "Brivane." 20 >/dev/null; then
+if ! window=$(wait_for_window "Brivane." 20); then
     echo "run: the main window did not appear" >&2
     kill "$app" 2>/dev/null || true
     exit 1
 fi
 sleep 0.3
 out_dir=${BRIVANE_SCREENSHOTS:-$root/build}
-import -window root -crop 800x620+0+0 "$out_dir/brivane-start.png"
+import -window "$window" "$out_dir/brivane-start.png"
 
 # Screen points of the input squares A0, A1, A3, B0 and B3: the client area
 # opens at 67, 49, the panel's inner corner is 60, 42 inside it.
@@ -32,7 +32,7 @@ for square in "90 50" "90 160" "94 350" "90 70" "94 370"; do
     xdotool mousemove $((67 + 60 + $1 + 6)) $((49 + 42 + $2 + 7)) click 1
 done
 sleep 0.3
-import -window root -crop 800x620+0+0 "$out_dir/brivane-example.png"
+import -window "$window" "$out_dir/brivane-example.png"
 
 # "Quitter"
 xdotool mousemove $((67 + 210 + 100)) $((49 + 8 + 12)) click 1
