@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
+class QPushButton;
+
 // The help window: the instructions and a worked example. "Retour" hides it
 // and brings the main window back to the front.
 class hlp : public QWidget
@@ -16,5 +19,10 @@ public:
     void Show();
 
 private:
+    void Load();
+    void Command1_Click();
+
     QWidget *m_mainWindow;
+    QPushButton *Command1 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
 };

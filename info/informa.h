@@ -2,6 +2,12 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
 // The about window: the program's name, its author and contact lines.
 // "OK" hides it.
 class Informa : public QWidget
@@ -13,4 +19,11 @@ public:
 
     // Makes the window visible, in front and active; returns at once.
     void Show();
+
+private:
+    void Command1_Click();
+
+    QFrame *Picture1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    std::array<QLabel *, 9> labels{}; // Label1 ... Label9
 };

@@ -1,0 +1,149 @@
+// The help and about windows beside the main window: neither blocks it, and
+// ending the program takes them with it, whatever state they are in.
+
+#include "support.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace info;
+
+namespace {
+
+enum class Which { Help, About };
+enum class State { NeverCreated, Shown, Hidden };
+enum class Ending { Quitter, Quiter, MainWindowClosed };
+
+} // namespace
+
+class TestBoth : public InfoTest
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowStaysUsable_data();
+    void mainWindowStaysUsable();
+    void bothOpenAtOnce();
+    void endingTheProgram_data();
+    void endingTheProgram();
+
+private:
+    QWidget *open(Which which)
+    {
+        return which == Which::Help ? static_cast<QWidget *>(aide()) : aPropos();
+    }
+};
+
+void TestBoth::mainWindowStaysUsable_data()
+{
+    QTest::addColumn<Which>("which");
+    QTest::newRow("help window open") << Which::Help;
+    QTest::newRow("about window open") << Which::About;
+}
+
+void TestBoth::mainWindowStaysUsable()
+{
+    QFETCH(Which, which);
+    QWidget *window = open(which);
+    QVERIFY(window);
+    QCOMPARE(QApplication::activeWindow(), window);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // An input square of the main window still takes the click.
+    clickOn(w->findChild<QWidget *>(QStringLiteral("entr_a0w")));
+    QCOMPARE(w->state().a0, Bit::One);
+    QVERIFY(w->findChild<QWidget *>(QStringLiteral("entr_a0r"))->isVisible());
+
+    // Its menu bar too: the other entry opens the other window beside it.
+    QMenuBar *bar = w->menuBar();
+    QAction *other = action(*w, which == Which::Help ? "inf" : "hl");
+    QSignalSpy chosen(other, &QAction::triggered);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(other).center());
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(window->isVisible());
+}
+
+void TestBoth::bothOpenAtOnce()
+{
+    hlp *h = aide();
+    Informa *a = aPropos();
+    QVERIFY(h && a);
+    QVERIFY(h->isVisible() && a->isVisible());
+    // Each hides by its own button only.
+    clickOn(button(*a));
+    QVERIFY(a->isHidden());
+    QVERIFY(h->isVisible());
+    QCOMPARE(aide(), h);
+    clickOn(button(*h));
+    QVERIFY(h->isHidden());
+    QVERIFY(a->isHidden());
+    QCOMPARE(windowsOf<hlp>().size(), 1);
+    QCOMPARE(windowsOf<Informa>().size(), 1);
+}
+
+void TestBoth::endingTheProgram_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<Which>("which");
+    QTest::addColumn<State>("state");
+    const std::pair<const char *, Ending> endings[] = {
+        {"Quitter", Ending::Quitter},
+        {"Quiter", Ending::Quiter},
+        {"main window closed", Ending::MainWindowClosed},
+    };
+    const std::pair<const char *, Which> windows[] = {
+        {"help window", Which::Help}, {"about window", Which::About}};
+    const std::pair<const char *, State> states[] = {
+        {"shown", State::Shown}, {"hidden", State::Hidden}};
+    for (const auto &[en, e] : endings) {
+        QTest::addRow("%s, no other window yet", en) << e << Which::Help << State::NeverCreated;
+        for (const auto &[wn, which] : windows)
+            for (const auto &[sn, s] : states)
+                QTest::addRow("%s, %s %s", en, wn, sn) << e << which << s;
+    }
+}
+
+void TestBoth::endingTheProgram()
+{
+    QFETCH(Ending, ending);
+    QFETCH(Which, which);
+    QFETCH(State, state);
+
+    if (state != State::NeverCreated) {
+        QWidget *window = open(which);
+        QVERIFY(window);
+        if (state == State::Hidden) {
+            clickOn(button(*window));
+            QVERIFY(window->isHidden());
+        }
+    }
+
+    QTimer::singleShot(0, w.get(), [&] {
+        switch (ending) {
+        case Ending::Quitter:
+            clickOn(w->findChild<QPushButton *>(QStringLiteral("Command1")));
+            break;
+        case Ending::Quiter:
+            action(*w, "exit")->trigger();
+            break;
+        case Ending::MainWindowClosed:
+            w->close();
+            break;
+        }
+    });
+    bool hung = false;
+    QTimer::singleShot(10000, w.get(), [&] {
+        hung = true;
+        QCoreApplication::exit(99);
+    });
+    const int status = QApplication::exec();
+    QVERIFY2(!hung, "the program did not end");
+    QCOMPARE(status, 0);
+    // Every window went with it.
+    for (const QWidget *t : QApplication::topLevelWidgets())
+        QVERIFY2(!t->isVisible(), qPrintable(t->objectName()));
+}
+
+QTEST_MAIN(TestBoth)
+#include "test_both.moc"
