@@ -43,6 +43,7 @@ inline void showWindow(QWidget *window)
 }
 
 #include <QFont>
+#include <QLabel>
 
 // The default control font of the layouts: "MS Sans Serif" 8.25 pt, regular or
 // bold (weight 700). Point sizes are fractional, so set with setPointSizeF.
@@ -52,4 +53,24 @@ inline QFont controlFont(bool bold = false)
     font.setPointSizeF(8.25);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+// A label as the layouts give them: plain text starting at the top of a box
+// of fixed size, opaque in its background also while empty, in the desktop's
+// button-text colour.
+inline QLabel *opaqueLabel(const QString &text, const QFont &font, Qt::Alignment horizontal,
+                           QRgb background, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignTop | horizontal);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(background));
+    palette.setColor(QPalette::WindowText, QColor(classic::buttonText));
+    label->setPalette(palette);
+    return label;
 }

@@ -15,23 +15,14 @@ QRect placeOf(const panel::Child &c, QPoint origin)
 
 QLabel *makeLabel(const panel::Child &c, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromLatin1(c.caption.data(), qsizetype(c.caption.size())),
-                             parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(controlFont(c.face == panel::Face::Bold));
-    label->setAlignment(Qt::AlignTop
-                        | (c.align == panel::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    label->setMargin(0);
-    label->setIndent(0);
-    // Opaque, also while empty: the digit labels show as grey boxes from the start.
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(c.back == panel::Back::ButtonFace ? classic::buttonFace
-                                                              : classic::captionText));
-    palette.setColor(QPalette::WindowText, QColor(classic::buttonText));
-    label->setPalette(palette);
-    return label;
+    // The digit labels show as grey boxes from the start, the caption labels
+    // as white ones.
+    return opaqueLabel(QString::fromLatin1(c.caption.data(), qsizetype(c.caption.size())),
+                       controlFont(c.face == panel::Face::Bold),
+                       c.align == panel::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft,
+                       c.back == panel::Back::ButtonFace ? classic::buttonFace
+                                                         : classic::captionText,
+                       parent);
 }
 
 } // namespace

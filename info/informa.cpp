@@ -66,20 +66,12 @@ QFont fontOf(const Face &face)
 
 QLabel *makeLabel(const Caption &c, QWidget *panel, QPoint origin)
 {
-    auto *label = new QLabel(QStringView(c.text.data(), qsizetype(c.text.size())).toString(), panel);
-    label->setObjectName(QString::fromLatin1(c.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(fontOf(c.face));
-    label->setAlignment(Qt::AlignTop | (c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    label->setMargin(0);
-    label->setIndent(0);
     // Opaque in the panel's orange: bare text on the panel, also while empty.
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(orange));
-    // Label text takes the desktop's button-text colour.
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    label->setPalette(palette);
+    QLabel *label = opaqueLabel(QStringView(c.text.data(), qsizetype(c.text.size())).toString(),
+                                fontOf(c.face),
+                                c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft,
+                                orange, panel);
+    label->setObjectName(QString::fromLatin1(c.name));
     label->setGeometry(origin.x() + px(c.left), origin.y() + px(c.top), px(c.width), px(c.height));
     return label;
 }

@@ -1,13 +1,13 @@
 // The main window's frame: place and size, menus, focus, keys, and the ways
 // of ending the program.
 
+#include "run_program.h"
 #include "support.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 
 using namespace support;
 
@@ -203,7 +203,7 @@ void TestMainWindow::endingTheProgram()
     }
 
     QWindow *win = w->windowHandle();
-    QTimer::singleShot(0, w.get(), [&] {
+    const int status = runProgramUntilItEnds([&] {
         switch (ending) {
         case Ending::QuitterClicked:
             QTest::mouseClick(win, Qt::LeftButton, {},
@@ -239,13 +239,7 @@ void TestMainWindow::endingTheProgram()
             break;
         }
     });
-    bool hung = false;
-    QTimer::singleShot(10000, w.get(), [&] {
-        hung = true;
-        QCoreApplication::exit(99);
-    });
-    const int status = QApplication::exec();
-    QVERIFY2(!hung, "the program did not end");
+    QVERIFY2(status != -1, "the program did not end");
     QCOMPARE(status, 0);
 }
 

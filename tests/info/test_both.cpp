@@ -1,11 +1,11 @@
 // The help and about windows beside the main window: neither blocks it, and
 // ending the program takes them with it, whatever state they are in.
 
+#include "run_program.h"
 #include "support.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTimer>
 
 using namespace info;
 
@@ -119,7 +119,7 @@ void TestBoth::endingTheProgram()
         }
     }
 
-    QTimer::singleShot(0, w.get(), [&] {
+    const int status = runProgramUntilItEnds([&] {
         switch (ending) {
         case Ending::Quitter:
             clickOn(w->findChild<QPushButton *>(QStringLiteral("Command1")));
@@ -132,13 +132,7 @@ void TestBoth::endingTheProgram()
             break;
         }
     });
-    bool hung = false;
-    QTimer::singleShot(10000, w.get(), [&] {
-        hung = true;
-        QCoreApplication::exit(99);
-    });
-    const int status = QApplication::exec();
-    QVERIFY2(!hung, "the program did not end");
+    QVERIFY2(status != -1, "the program did not end");
     QCOMPARE(status, 0);
     // Every window went with it.
     for (const QWidget *t : QApplication::topLevelWidgets())
