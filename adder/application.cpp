@@ -7,6 +7,9 @@
 
 void prepareApplication()
 {
+    // The menu bar belongs in the main window, above its client area, also on
+    // desktops with a global menu; this also spares a D-Bus query at start-up.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QCoreApplication::setApplicationName(QStringLiteral("Brivane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Lets the desktop match the windows to the installed brivane.desktop.

@@ -42,18 +42,26 @@ void BM_calcul(benchmark::State &state)
 BENCHMARK(BM_calcul);
 
 // Press and release on a square, its handler and calcul, and the repaint of
-// the whole panel.
+// what changed on the panel, as the event loop does it after a click.
 void BM_click(benchmark::State &state)
 {
     Brivane *w = window();
-    QWidget *panel = w->findChild<QWidget *>(QStringLiteral("Picture1"));
     const QPoint at = squareCentre(w, "entr_b3w");
     for (auto _ : state) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
-        panel->repaint();
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_click);
+
+// The whole panel painted again, as when the window is uncovered.
+void BM_panelRepaint(benchmark::State &state)
+{
+    QWidget *panel = window()->findChild<QWidget *>(QStringLiteral("Picture1"));
+    for (auto _ : state)
+        panel->repaint();
+}
+BENCHMARK(BM_panelRepaint);
 
 } // namespace
 

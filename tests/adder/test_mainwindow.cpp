@@ -93,6 +93,8 @@ void TestMainWindow::resizingMovesNothing()
 
 void TestMainWindow::menusAreAsLaidOut()
 {
+    // In the window, above the client area, even where the desktop has a global menu.
+    QVERIFY(!w->menuBar()->isNativeMenuBar());
     const QList<QAction *> bar = w->menuBar()->actions();
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->menu(), fileMenu(*w));
