@@ -45,14 +45,22 @@ inline void showWindow(QWidget *window)
 #include <QFont>
 #include <QLabel>
 
-// The default control font of the layouts: "MS Sans Serif" 8.25 pt, regular or
-// bold (weight 700). Point sizes are fractional, so set with setPointSizeF.
+// A font as the layouts give it; bold is weight 700. Point sizes such as 8.25
+// are fractional, so they are set with setPointSizeF.
+inline QFont layoutFont(const QString &family, double points, bool bold = false,
+                        bool italic = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
+
+// The default control font of the layouts: "MS Sans Serif" 8.25 pt.
 inline QFont controlFont(bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
 }
 
 // A label as the layouts give them: plain text starting at the top of a box

@@ -51,10 +51,7 @@ hlp::hlp(QWidget *mainWindow)
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(px(210), px(390), px(8415), px(7005));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(12);
-    font.setWeight(QFont::Normal);
-    Text1->setFont(font);
+    Text1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));

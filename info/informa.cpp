@@ -57,11 +57,7 @@ QFont fontOf(const Face &face)
 {
     if (!face.family)
         return controlFont();
-    QFont font(QString::fromLatin1(face.family));
-    font.setPointSizeF(face.points);
-    font.setWeight(face.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(face.italic);
-    return font;
+    return layoutFont(QString::fromLatin1(face.family), face.points, face.bold, face.italic);
 }
 
 QLabel *makeLabel(const Caption &c, QWidget *panel, QPoint origin)
