@@ -140,14 +140,13 @@ void drawText(Canvas &canvas, const Text &text)
 
 void drawFrame(Canvas &canvas, const Frame &frame)
 {
-    forEachPixel({frame.left, frame.top}, {frame.right, frame.top},
-                 [&](Point p) { canvas.set(p.x, p.y, frame.ink); });
-    forEachPixel({frame.left, frame.bottom}, {frame.right, frame.bottom},
-                 [&](Point p) { canvas.set(p.x, p.y, frame.ink); });
-    forEachPixel({frame.left, frame.top}, {frame.left, frame.bottom},
-                 [&](Point p) { canvas.set(p.x, p.y, frame.ink); });
-    forEachPixel({frame.right, frame.top}, {frame.right, frame.bottom},
-                 [&](Point p) { canvas.set(p.x, p.y, frame.ink); });
+    const auto side = [&](Point a, Point b) {
+        forEachPixel(a, b, [&](Point p) { canvas.set(p.x, p.y, frame.ink); });
+    };
+    side({frame.left, frame.top}, {frame.right, frame.top});
+    side({frame.left, frame.bottom}, {frame.right, frame.bottom});
+    side({frame.left, frame.top}, {frame.left, frame.bottom});
+    side({frame.right, frame.top}, {frame.right, frame.bottom});
 }
 
 } // namespace
