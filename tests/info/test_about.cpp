@@ -106,15 +106,6 @@ void TestAbout::aProposOpensTheWindow()
     Informa *a = aPropos();
     QVERIFY(a);
     QVERIFY(a->isVisible());
-    QCOMPARE(QApplication::activeWindow(), a);
-    QCOMPARE(a->windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(clientOnScreen(*a), QRect(257, 142, 345, 274));
-    QCOMPARE(a->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QVERIFY(!a->parentWidget());
-    QVERIFY(!a->windowHandle()->transientParent());
-    QCOMPARE(a->windowModality(), Qt::NonModal);
-    QCOMPARE(a->minimumSize(), QSize(0, 0));
-    QCOMPARE(a->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     // The window keeps the default background; it shows below the panel.
     QCOMPARE(a->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 

@@ -22,6 +22,8 @@ class TestBoth : public InfoTest
     Q_OBJECT
 
 private slots:
+    void opensAsLaidOut_data();
+    void opensAsLaidOut();
     void mainWindowStaysUsable_data();
     void mainWindowStaysUsable();
     void bothOpenAtOnce();
@@ -34,6 +36,38 @@ private:
         return which == Which::Help ? static_cast<QWidget *>(aide()) : aPropos();
     }
 };
+
+void TestBoth::opensAsLaidOut_data()
+{
+    QTest::addColumn<Which>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("client"); // on the screen
+    QTest::newRow("help window") << Which::Help << "Aide" << QRect(123, 58, 588, 512);
+    QTest::newRow("about window") << Which::About << "Info" << QRect(257, 142, 345, 274);
+}
+
+void TestBoth::opensAsLaidOut()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, caption);
+    QFETCH(QRect, client);
+
+    QWidget *window = open(which);
+    QVERIFY(window);
+    QCOMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(clientOnScreen(*window), client);
+    // Caption only: no system menu, no minimise, maximise or close button.
+    QCOMPARE(window->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Modeless, with no owner: its own task-bar entry, and the main window
+    // can come in front of it.
+    QVERIFY(!window->parentWidget());
+    QVERIFY(!window->windowHandle()->transientParent());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    // Resizable.
+    QCOMPARE(window->minimumSize(), QSize(0, 0));
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
 void TestBoth::mainWindowStaysUsable_data()
 {

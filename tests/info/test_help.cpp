@@ -94,19 +94,6 @@ void TestHelp::aideOpensTheWindow()
     hlp *h = aide();
     QVERIFY(h);
     QVERIFY(h->isVisible());
-    QCOMPARE(QApplication::activeWindow(), h);
-    QCOMPARE(h->windowTitle(), QStringLiteral("Aide"));
-    QCOMPARE(clientOnScreen(*h), QRect(123, 58, 588, 512));
-    // Caption only: no system menu, no minimise, maximise or close button.
-    QCOMPARE(h->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // Modeless, with no owner: its own task-bar entry, and the main window
-    // can come in front of it.
-    QVERIFY(!h->parentWidget());
-    QVERIFY(!h->windowHandle()->transientParent());
-    QCOMPARE(h->windowModality(), Qt::NonModal);
-    // Resizable.
-    QCOMPARE(h->minimumSize(), QSize(0, 0));
-    QCOMPARE(h->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     QPushButton *retour = button(*h);
     QCOMPARE(retour->text(), QStringLiteral("Retour"));
